@@ -122,8 +122,9 @@ TEST(Books, ThoseThatAnotherProgramLockedAreRefused) {
 
 TEST(Books, AServerThatDoesNotAnswerIsRefused) {
   const std::string text =
-      refusal([] { (void)openBooks("postgresql://nobody@localhost:1/none", "admin", ""); });
-  EXPECT_NE(text.find("nepavyko prisijungti"), std::string::npos) << text;
+      refusal([] { (void)openBooks("postgresql://me:secret@localhost:1/none", "admin", ""); });
+  EXPECT_EQ(text.find("secret"), std::string::npos) << "no password in a message: " << text;
+  EXPECT_NE(text.find("serveris neatsako"), std::string::npos) << text;
 }
 
 TEST(Books, NewBooksNeverReplaceAFile) {
